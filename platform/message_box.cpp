@@ -1,0 +1,12 @@
+#include "platform/message_box.h"
+
+namespace platform {
+
+void ShowMessageBox(const std::wstring& text, UINT style, const wchar_t* caption) {
+  HWND active = GetActiveWindow();
+  MessageBoxW(nullptr, text.c_str(), caption, style | MB_TASKMODAL);
+  // A box without an owner hands the keyboard to whichever window lies on top.
+  if (IsWindow(active)) SetActiveWindow(active);
+}
+
+}  // namespace platform

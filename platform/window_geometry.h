@@ -1,0 +1,25 @@
+// Where a window is and how large.
+#pragma once
+
+#include "platform/win32.h"
+
+namespace platform {
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  [[nodiscard]] RECT ToRect() const { return {left, top, left + width, top + height}; }
+  bool operator==(const Box&) const = default;
+};
+
+// The window's rectangle in the client coordinates of `origin`, or on the screen without one.
+// A window that doesn't exist has size 0.
+Box WindowBox(HWND window, HWND origin = nullptr);
+
+// The window's size, with its own corner as the origin.
+Box WholeWindow(HWND window);
+
+}  // namespace platform
