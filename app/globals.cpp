@@ -1,5 +1,7 @@
 #include "app/globals.h"
 
+#include <utility>
+
 #include "platform/threads.h"
 #include "skin_controls/skin_module.h"
 
@@ -7,7 +9,6 @@ namespace app {
 
 void InitGlobals() {
   skinWindow.emplace();
-  skinFileData.clear();
   progressButton.emplace();
   closeButton.emplace();
   startButton.emplace();

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <utility>
+
 #include "app/globals.h"
 #include "app/progress_display.h"
 #include "app/repair_commands.h"

@@ -55,7 +55,8 @@ void OnProgressTimer() {
 
   // Last, because the timer goes on ticking and the window may be closed while the box is open.
   if (IsDisplayFinished() && repairOutcome == RepairOutcome::Failed) {
-    ShowMessageBox(texts::kRepairFailed, MB_ICONERROR, texts::kNoticeCaption);
+    ShowMessageBox(texts::kRepairFailed, MB_ICONERROR, texts::kNoticeCaption,
+                   skinWindow->GetHandle());
   }
 }
 

@@ -1,10 +1,7 @@
 #include "app/repair_commands.h"
 
-#include <algorithm>
-
 #include "app/globals.h"
 #include "platform/files.h"
-#include "platform/processes.h"
 #include "platform/threads.h"
 
 namespace app {
@@ -13,8 +10,6 @@ using namespace platform;
 using enum CommandRun::ExitCode;
 
 namespace {
-
-constexpr std::chrono::milliseconds kPause{200};
 
 constexpr const wchar_t* kLibraries[] = {L"wiaservc.dll", L"quartz.dll"};
 
@@ -53,20 +48,6 @@ void InitSystemPaths() {
   const std::wstring windows = GetSpecialFolder(SpecialFolder::Windows);
   system32Dir = windows.empty() ? L"" : windows + L"System32\\";
   sysWow64Dir = windows.empty() ? L"" : windows + L"SysWOW64\\";
-}
-
-void CommandRun::Start(const std::wstring& commandLine, ExitCode exitCode) {
-  UniqueHandle process = RunCommandLine(commandLine);
-  if (!process) {
-    allStarted_ = false;
-  } else if (exitCode == MustBeZero) {
-    judged_.push_back(std::move(process));
-  }
-  Delay(kPause);
-}
-
-bool CommandRun::WaitForOutcome() const {
-  return allStarted_ && std::ranges::all_of(judged_, WaitForSuccess);
 }
 
 CommandRun RepairOn32Bit() {

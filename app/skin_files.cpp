@@ -25,6 +25,7 @@ constexpr const wchar_t* skinFileNames[] = {
     L"background2.png",
 };
 // clang-format on
+static_assert(std::size(skinFileNames) == static_cast<int>(SkinFile::FinishBackground));
 
 constexpr std::size_t kFrameFileCount = 12;
 

@@ -41,5 +41,7 @@ class ExternalFunction<Result WINAPI(Arguments...)> {
 }  // namespace platform
 
 // Defines the callable `name`, typed like the function of that name which `scope` declares.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names, not expressions.
 #define EXTERNAL_FUNCTION(library, scope, name) \
   inline constinit ::platform::ExternalFunction<decltype(scope::name)> name { library, #name }
+// NOLINTEND(bugprone-macro-parentheses)

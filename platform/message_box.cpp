@@ -2,9 +2,9 @@
 
 namespace platform {
 
-void ShowMessageBox(const std::wstring& text, UINT style, const wchar_t* caption) {
+void ShowMessageBox(const std::wstring& text, UINT style, const wchar_t* caption, HWND owner) {
   HWND active = GetActiveWindow();
-  MessageBoxW(nullptr, text.c_str(), caption, style | MB_TASKMODAL);
+  MessageBoxW(owner, text.c_str(), caption, style | MB_TASKMODAL);
   // A box without an owner hands the keyboard to whichever window lies on top.
   if (IsWindow(active)) SetActiveWindow(active);
 }

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-// Has no owner, and blocks every window of the calling thread until it is closed.
-void ShowMessageBox(const std::wstring& text, UINT style, const wchar_t* caption);
+// Until it is closed it blocks its owner, on top of which it stays, or without one every window of
+// the calling thread.
+void ShowMessageBox(const std::wstring& text, UINT style, const wchar_t* caption,
+                    HWND owner = nullptr);
 
 }  // namespace platform

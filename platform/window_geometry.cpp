@@ -15,4 +15,15 @@ Box WholeWindow(HWND window) {
   return {0, 0, box.width, box.height};
 }
 
+void MoveWithin(HWND origin, HWND window, Coordinate left, Coordinate top, Coordinate width,
+                Coordinate height, bool noRedraw) {
+  UINT flags = SWP_NOZORDER;
+  if (noRedraw) flags |= SWP_NOREDRAW;
+  if (!left && !top) flags |= SWP_NOMOVE;
+  if (!width && !height) flags |= SWP_NOSIZE;
+  const Box now = WindowBox(window, origin);
+  SetWindowPos(window, nullptr, left.value_or(now.left), top.value_or(now.top),
+               width.value_or(now.width), height.value_or(now.height), flags);
+}
+
 }  // namespace platform

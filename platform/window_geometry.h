@@ -1,6 +1,8 @@
 // Where a window is and how large.
 #pragma once
 
+#include <optional>
+
 #include "platform/win32.h"
 
 namespace platform {
@@ -21,5 +23,12 @@ Box WindowBox(HWND window, HWND origin = nullptr);
 
 // The window's size, with its own corner as the origin.
 Box WholeWindow(HWND window);
+
+// A position or size; left out, it stays as it is.
+using Coordinate = std::optional<int>;
+
+// The position counts from `origin` as in WindowBox.
+void MoveWithin(HWND origin, HWND window, Coordinate left, Coordinate top, Coordinate width,
+                Coordinate height, bool noRedraw);
 
 }  // namespace platform

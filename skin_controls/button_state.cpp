@@ -1,8 +1,16 @@
 #include "skin_controls/button_state.h"
 
-#include "skin_controls/control_drawing.h"
-
 namespace skin {
+
+ButtonState GetDrawState(HWND control) { return prop::kDrawState.Get(control); }
+
+SkinImage GetStateImage(HWND control, ButtonState state) {
+  SkinImage image = nullptr;
+  if (state == ButtonState::Hover) image = prop::kOverImage.Get(control);
+  if (state == ButtonState::Pressed) image = prop::kDownImage.Get(control);
+  if (state == ButtonState::Disabled) image = prop::kDisableImage.Get(control);
+  return image ? image : prop::kNormalImage.Get(control);
+}
 
 std::optional<ButtonState> TrackButtonState(HWND button, UINT message, WPARAM wParam) {
   using enum ButtonState;

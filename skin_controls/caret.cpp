@@ -1,7 +1,7 @@
 #include "skin_controls/caret.h"
 
 #include "skin_controls/composition.h"
-#include "skin_controls/control_drawing.h"
+#include "skin_controls/paints.h"
 
 namespace skin {
 
@@ -53,7 +53,7 @@ void DrawEditCaret(HWND host, HWND textBox, Gdiplus::GpGraphics* graphics) {
   const int left = box.left + caret.x + kCaretOffset;
   const auto top = static_cast<int>(box.top + (box.height - kCaretHeight) / 2.0);
   const Gdiplus::RectF line = ToRectF({left, top, 0, kCaretHeight});
-  const UniquePen pen = MakePen(ColorToArgb(RGB(0, 0, 0), 255));
+  const UniquePen pen = MakePen(RGB(0, 0, 0));
   GdipDrawLine(graphics, pen, line.X, line.Y, line.X, line.GetBottom());
 }
 

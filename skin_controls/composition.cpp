@@ -45,9 +45,9 @@ void ComposeSkin(HWND host, UniqueImage* handBack) {
   UniqueImage composite = BuildComposite(host);
   if (handBack) {
     *handBack = std::move(composite);
-  } else if (composite) {
+  } else {
     PresentLayered(host, composite, false);
-    if (host == caretOwnerWindow) CacheComposite(std::move(composite));
+    if (host && host == caretOwnerWindow) CacheComposite(std::move(composite));
   }
 }
 

@@ -1,6 +1,10 @@
 #include "skin_controls/control_drawing.h"
 
+#include <algorithm>
+
+#include "skin_controls/button_state.h"
 #include "skin_controls/image_placement.h"
+#include "skin_controls/paints.h"
 #include "skin_controls/text_objects.h"
 #include "skin_controls/utf16_text.h"
 
@@ -12,12 +16,6 @@ namespace {
 
 constexpr float kTextInset = 2;
 
-UniqueFill MakeFill(Gdiplus::ARGB color) {
-  UniqueFill fill;
-  GdipCreateSolidFill(color, fill.Out<Gdiplus::GpSolidFill*>());
-  return fill;
-}
-
 // False if the image was too large and had to be cut.
 bool DrawImage(HWND control, Gdiplus::GpGraphics* graphics, SkinImage image, Box box) {
   if (!image) return true;
@@ -28,9 +26,11 @@ bool DrawImage(HWND control, Gdiplus::GpGraphics* graphics, SkinImage image, Box
     DrawPlaced(graphics, image, box, placement);
     return true;
   }
-  const Gdiplus::RectF area = ToRectF(box);
-  GdipDrawImagePointRect(graphics, image, area.X, area.Y, 0, 0, area.Width, area.Height,
-                         Gdiplus::UnitPixel);
+  const Gdiplus::RectF area = ToRectF(
+      {box.left, box.top, std::min<int>(box.width, size.cx), std::min<int>(box.height, size.cy)});
+  // Without a target size, GDI+ would scale the image by the resolution that its file claims.
+  GdipDrawImageRectRect(graphics, image, area.X, area.Y, area.Width, area.Height, 0, 0, area.Width,
+                        area.Height, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
   return false;
 }
 
@@ -44,7 +44,7 @@ void DrawWindowText(HWND control, Gdiplus::GpGraphics* graphics, Gdiplus::RectF 
   SkinStringFormat format;
   format.Create(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoFitBlackBox);
   format.SetAlignment(Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter);
-  const UniqueFill fill = MakeFill(ColorToArgb(prop::kTextColor.Get(control), 255));
+  const UniqueFill fill = MakeFill(prop::kTextColor.Get(control));
   area.Inflate(-kTextInset, -kTextInset);
   GdipDrawString(graphics, text.data(), length, font.GetHandle(), &area, format.GetHandle(), fill);
 }
@@ -52,13 +52,13 @@ void DrawWindowText(HWND control, Gdiplus::GpGraphics* graphics, Gdiplus::RectF 
 void DrawTextBox(HWND control, Gdiplus::GpGraphics* graphics, Box box) {
   const Gdiplus::RectF area = ToRectF(box);
   if (const COLORREF color = prop::kBackColor.Get(control); color != kNoColor) {
-    const UniqueFill fill = MakeFill(ColorToArgb(color, prop::kBackAlpha.Get(control)));
+    const UniqueFill fill = MakeFill(color, prop::kBackAlpha.Get(control));
     GdipFillRectangle(graphics, fill, area.X, area.Y, area.Width, area.Height);
   }
   // A box whose image had to be cut gets neither border nor text.
   if (!DrawImage(control, graphics, prop::kBackImage.Get(control), box)) return;
   if (const COLORREF color = prop::kBorderColor.Get(control); color != kNoColor) {
-    const UniquePen pen = MakePen(ColorToArgb(color, prop::kBorderAlpha.Get(control)));
+    const UniquePen pen = MakePen(color, prop::kBorderAlpha.Get(control));
     GdipDrawRectangle(graphics, pen, area.X, area.Y, area.Width, area.Height);
   }
   DrawWindowText(control, graphics, area);
@@ -83,16 +83,6 @@ void DrawControl(HWND host, HWND control, Gdiplus::GpGraphics* graphics) {
   }
 }
 
-ButtonState GetDrawState(HWND control) { return prop::kDrawState.Get(control); }
-
-SkinImage GetStateImage(HWND control, ButtonState state) {
-  SkinImage image = nullptr;
-  if (state == ButtonState::Hover) image = prop::kOverImage.Get(control);
-  if (state == ButtonState::Pressed) image = prop::kDownImage.Get(control);
-  if (state == ButtonState::Disabled) image = prop::kDisableImage.Get(control);
-  return image ? image : prop::kNormalImage.Get(control);
-}
-
 std::string GetControlText(HWND control) {
   // Windows may overstate the length.
   const int length = GetWindowTextLengthA(control);
@@ -100,12 +90,6 @@ std::string GetControlText(HWND control) {
   std::string text(length, ' ');
   text.resize(GetWindowTextA(control, text.data(), length + 1));
   return text;
-}
-
-UniquePen MakePen(Gdiplus::ARGB color) {
-  UniquePen pen;
-  GdipCreatePen1(color, 1, Gdiplus::UnitWorld, pen.Out());
-  return pen;
 }
 
 }  // namespace skin

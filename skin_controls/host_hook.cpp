@@ -4,7 +4,7 @@
 
 #include "skin_controls/owner_button_painting.h"
 #include "skin_controls/skin_properties.h"
-#include "skin_controls/window_helpers.h"
+#include "skin_controls/subclassing.h"
 
 namespace skin {
 namespace {

@@ -17,7 +17,7 @@ class MemoryStream {
   void Release() { Free(); }
   [[nodiscard]] MemoryStream Clone() const { return *this; }
 
-  // Afterwards the stream must be neither read nor written through this object.
+  // Once the last clone has let go, the stream must be neither read nor written.
   void Free() { block_.reset(); }
 
   // A stream over a copy of the bytes or, without fromData, an empty one that grows as it is

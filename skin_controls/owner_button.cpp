@@ -1,9 +1,8 @@
 #include "skin_controls/owner_button.h"
 
 #include "skin_controls/button_state.h"
-#include "skin_controls/control_drawing.h"
 #include "skin_controls/owner_button_painting.h"
-#include "skin_controls/window_helpers.h"
+#include "skin_controls/subclassing.h"
 
 namespace skin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "skin_controls/control_drawing.h"
+#include "skin_controls/button_state.h"
 #include "skin_controls/image_placement.h"
 
 namespace skin {

@@ -2,7 +2,9 @@
 
 #include "skin_controls/host_hook.h"
 #include "skin_controls/owner_button.h"
+#include "skin_controls/subclassing.h"
 #include "skin_controls/tooltip.h"
+#include "skin_controls/window_style.h"
 
 namespace skin {
 
@@ -36,7 +38,7 @@ void PngControl::SetToolTip(const std::string& text, bool atCursor) {
 
 void PngControl::Move(Coordinate left, Coordinate top, Coordinate width, Coordinate height,
                       bool noRedraw) {
-  MoveWithin(GetParent(handle_), handle_, left, top, width, height, noRedraw);
+  platform::MoveWithin(GetParent(handle_), handle_, left, top, width, height, noRedraw);
 }
 
 void PngControl::Redraw() {
@@ -78,10 +80,10 @@ void PngControl::SetStateImagesFromData(OptionalBytes normal, OptionalBytes over
                                         OptionalBytes down, OptionalBytes disabled) {
   // Without a window, the images would be made only to be lost.
   if (!IsValid()) return;
-  if (normal) prop::kNormalImage.Set(handle_, ImageFromBytes(*normal));
-  if (over) prop::kOverImage.Set(handle_, ImageFromBytes(*over));
-  if (down) prop::kDownImage.Set(handle_, ImageFromBytes(*down));
-  if (disabled) prop::kDisableImage.Set(handle_, ImageFromBytes(*disabled));
+  const auto decode = [](OptionalBytes png) {
+    return png ? ImageFromBytes(*png) : OptionalImage{};
+  };
+  SetStateImages(decode(normal), decode(over), decode(down), decode(disabled));
 }
 
 void PngControl::SetBackType(Placement placement) { prop::kBackType.Set(handle_, placement); }

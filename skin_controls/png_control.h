@@ -4,7 +4,6 @@
 #include <string>
 
 #include "skin_controls/skin_properties.h"
-#include "skin_controls/window_helpers.h"
 
 namespace skin {
 
@@ -12,6 +11,7 @@ namespace skin {
 // has been destroyed, its operations do nothing and give false or 0.
 class PngControl {
  public:
+  using Coordinate = platform::Coordinate;
   using OptionalImage = std::optional<SkinImage>;
   using OptionalBytes = std::optional<platform::Bytes>;
 
@@ -28,7 +28,8 @@ class PngControl {
   [[nodiscard]] LONG GetProperty(const std::string& name) const;
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // The first call fixes the tip's area and place; later ones change only its text.
+  // The first call fixes the tip's area and place; later ones change only its text. In a layered
+  // host, call it after the refresh, which drops the tooltip's hook with the owner-draw one.
   void SetToolTip(const std::string& text, bool atCursor = true);
 
   // In the parent's client coordinates.

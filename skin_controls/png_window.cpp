@@ -4,6 +4,7 @@
 #include "skin_controls/composition.h"
 #include "skin_controls/layered_input.h"
 #include "skin_controls/skin_properties.h"
+#include "skin_controls/subclassing.h"
 
 namespace skin {
 namespace {
@@ -52,7 +53,7 @@ void PngWindow::RefreshControls() {
 
 void PngWindow::Move(Coordinate left, Coordinate top, Coordinate width, Coordinate height,
                      bool noRedraw) {
-  MoveWithin(nullptr, handle_, left, top, width, height, noRedraw);
+  platform::MoveWithin(nullptr, handle_, left, top, width, height, noRedraw);
 }
 
 LRESULT PngWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "skin_controls/skin_image.h"
-#include "skin_controls/window_helpers.h"
 
 namespace skin {
 
@@ -10,6 +9,8 @@ namespace skin {
 // no border and no caption.
 class PngWindow {
  public:
+  using Coordinate = platform::Coordinate;
+
   ~PngWindow() { Release(); }
 
   void Release() {}

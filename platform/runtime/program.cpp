@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/kernel_api.h"
 #include "platform/runtime/events.h"
 #include "platform/runtime/ui_thread.h"
 #include "platform/runtime/unit_registry.h"
@@ -11,6 +12,13 @@ namespace platform {
 namespace {
 
 std::vector<void (*)()> exitRoutines;
+
+// Or a DLL that lies beside the program, among a user's downloads, would run with its rights.
+void LoadOnlySystemLibraries() {
+  if (kernel::SetDefaultDllDirectories.Exists()) {
+    kernel::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  }
+}
 
 // Keys go to the unit that has the focus, so its window has to see them here first.
 bool OfferKeyToWindow(const MSG& message) {
@@ -23,6 +31,7 @@ bool OfferKeyToWindow(const MSG& message) {
 
 void InitialiseRuntime(std::span<const WindowTemplate> windows,
                        std::span<const EventBinding> bindings) {
+  LoadOnlySystemLibraries();
   AdoptUiThread();
   SetCurrentDirectoryW((GetProgramDirectory() + L'\\').c_str());
   LoadTemplates(windows);

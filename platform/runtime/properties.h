@@ -11,7 +11,7 @@ namespace platform {
 
 // The numbers from 8 on are each unit type's own, so two types may use the same one.
 enum class Property {
-  Left = 0,          // int, read and written
+  Left = 0,          // int, only read
   Top = 1,           // int, read and written
   Visible = 5,       // bool
   Disabled = 6,      // bool

@@ -20,6 +20,9 @@ void RaiseRuntimeError(int code, const std::wstring& message) {
   // Only the windows' own thread can block and destroy them. It also has to end the process, or
   // it would return to a message loop without windows and end the program normally.
   RunOnUiThread([&] {
+    // A quit message, posted when the last window went, would close the box unread.
+    MSG quit{};
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     ShowMessageBox(text, MB_ICONERROR, L"错误");
     DestroyAllWindows();
     ExitProcess(kFatalExitCode);

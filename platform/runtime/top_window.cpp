@@ -99,6 +99,8 @@ LRESULT TopWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       EraseBackground(reinterpret_cast<HDC>(wParam));
       return TRUE;
+    case WM_MOUSEACTIVATE:
+      return ActivateOwnerInstead() ? MA_NOACTIVATE : MA_ACTIVATE;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnButtonClicked(reinterpret_cast<HWND>(lParam));
       return 0;
@@ -115,6 +117,15 @@ LRESULT TopWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return UnitObject::OnMessage(message, wParam, lParam);
   }
+}
+
+// To the user an owned window is part of its owner, so a click on it mustn't take the keyboard
+// away from that. Wine asks the same question when the window manager offers a new window the
+// focus.
+bool TopWindow::ActivateOwnerInstead() const {
+  HWND owner = GetWindow(Handle(), GW_OWNER);
+  if (IsWindowEnabled(owner) && IsWindowVisible(owner)) SetForegroundWindow(owner);
+  return owner != nullptr;
 }
 
 void TopWindow::EraseBackground(HDC dc) const {

@@ -32,6 +32,7 @@ class TopWindow : public UnitObject {
   bool Create(HWND owner);
   void Show();
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  [[nodiscard]] bool ActivateOwnerInstead() const;
   void EraseBackground(HDC dc) const;
   void OnButtonClicked(HWND button) const;
   void DragBySurface(UINT message, LPARAM position);

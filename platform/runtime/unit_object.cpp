@@ -7,7 +7,9 @@ constexpr WORD kProgramIconId = 1;
 
 void EnsureClass(HINSTANCE instance, const wchar_t* name) {
   WNDCLASSW windowClass{};
-  if (GetClassInfoW(instance, name, &windowClass)) return;
+  if (GetClassInfoW(nullptr, name, &windowClass) || GetClassInfoW(instance, name, &windowClass)) {
+    return;
+  }
   windowClass.lpfnWndProc = DefWindowProcW;
   windowClass.hInstance = instance;
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIconId));
@@ -31,9 +33,6 @@ int UnitObject::Get(Property property) const {
 
 void UnitObject::Set(Property property, const PropertyValue& value) {
   switch (property) {
-    case Property::Left:
-      Move(std::get<int>(value), Bounds().top);
-      break;
     case Property::Top:
       Move(Bounds().left, std::get<int>(value));
       break;
