@@ -10,7 +10,7 @@ WINE_OVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 
 need_wine() {
   need_packages wine wine32:i386 wine64 locales fonts-wqy-microhei \
-    xvfb xauth openbox xdotool imagemagick x11-utils
+    xvfb xauth openbox xdotool imagemagick x11-utils procps
   if [[ ! -d $BUILD/locales/zh_CN.UTF-8 ]]; then
     mkdir -p "$BUILD/locales"
     quietly "Making the Chinese locale" localedef -i zh_CN -f UTF-8 "$BUILD/locales/zh_CN.UTF-8"
@@ -47,13 +47,13 @@ use_prefix() {
   export WINEARCH=$1 WINEPREFIX=$BUILD/wine/$1
 }
 
-# in_wine PROGRAM [ARGUMENT]...: MISSING_MODULES names what Wine shall fail to load.
+# in_wine PROGRAM [ARGUMENT]...: OVERRIDES adds to WINEDLLOVERRIDES.
 in_wine() {
   local launcher=(wine)
   kernel_runs_i386 || launcher=(env "LD_LIBRARY_PATH=$BUILD/emulator/32:$BUILD/emulator/64"
     LD_PRELOAD=emulated_i386.so WINELOADERNOEXEC=1 qemu-i386 "$WINE_LOADER")
   LOCPATH=$BUILD/locales LC_ALL=$WINE_LOCALE WINEDEBUG=${WINEDEBUG:--all} \
-    WINEDLLOVERRIDES=$WINE_OVERRIDES${MISSING_MODULES:+;$MISSING_MODULES=d} "${launcher[@]}" "$@"
+    WINEDLLOVERRIDES=$WINE_OVERRIDES${OVERRIDES:+;$OVERRIDES} "${launcher[@]}" "$@"
 }
 
 make_prefix() {
