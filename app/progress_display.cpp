@@ -43,6 +43,14 @@ void AdvanceDisplay() {
   }
 }
 
+// The box comes long after the click. Owned by our topmost window, it can't get lost beneath
+// either.
+void ReportFailure() {
+  const Unit topmost = IsUnitCreated(Unit::HintWindow) ? Unit::HintWindow : Unit::MainWindow;
+  ShowMessageBox(texts::kRepairFailed, MB_ICONERROR, texts::kNoticeCaption,
+                 GetUnitWindowHandle(topmost));
+}
+
 }  // namespace
 
 void OnProgressTimer() {
@@ -54,10 +62,7 @@ void OnProgressTimer() {
   if (IsAbove(elapsed, kForcedEndAfterSeconds)) ForceEndRepair();
 
   // Last, because the timer goes on ticking and the window may be closed while the box is open.
-  if (IsDisplayFinished() && repairOutcome == RepairOutcome::Failed) {
-    ShowMessageBox(texts::kRepairFailed, MB_ICONERROR, texts::kNoticeCaption,
-                   skinWindow->GetHandle());
-  }
+  if (IsDisplayFinished() && repairOutcome == RepairOutcome::Failed) ReportFailure();
 }
 
 void ShowProgressFrame(int n) {

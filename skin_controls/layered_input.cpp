@@ -15,7 +15,7 @@ constexpr UINT kEditingMessages[] = {WM_SETFOCUS, WM_KILLFOCUS, WM_KEYDOWN,
                                      WM_CUT,      WM_PASTE,     WM_LBUTTONUP};
 
 LRESULT LayeredButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const WNDPROC saved = prop::kChildWndProc.Get(window);
+  WNDPROC saved = prop::kChildWndProc.Get(window);
   if (const auto state = TrackButtonState(window, message, wParam)) {
     prop::kDrawState.Set(window, *state);
     ComposeSkin(GetParent(window));
@@ -24,7 +24,7 @@ LRESULT LayeredButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 LRESULT LayeredEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const WNDPROC saved = prop::kChildWndProc.Get(window);
+  WNDPROC saved = prop::kChildWndProc.Get(window);
   if (message == WM_SETFOCUS) GiveCaretTo(window);
   if (message == WM_KILLFOCUS) TakeCaretAway();
   const LRESULT result = CallWindowProcA(saved, window, message, wParam, lParam);

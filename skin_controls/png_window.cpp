@@ -14,7 +14,7 @@ void EnterLayeredMode(HWND control) {
   if (prop::kChildWndProc.Get(control)) return;
   const ControlType type = prop::kType.Get(control);
   if (type != ControlType::Button && type != ControlType::TextBox) return;
-  const WNDPROC layered =
+  WNDPROC layered =
       type == ControlType::Button ? LayeredButtonProcEntry : LayeredEditProcEntry;
   prop::kChildWndProc.Set(control, ReplaceWindowProc(control, layered));
 }
