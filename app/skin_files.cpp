@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "platform/files.h"
-#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/arrays.h"
 #include "resources/builtin_images.h"
 
 namespace app {

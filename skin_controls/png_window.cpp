@@ -14,8 +14,7 @@ void EnterLayeredMode(HWND control) {
   if (prop::kChildWndProc.Get(control)) return;
   const ControlType type = prop::kType.Get(control);
   if (type != ControlType::Button && type != ControlType::TextBox) return;
-  WNDPROC layered =
-      type == ControlType::Button ? LayeredButtonProcEntry : LayeredEditProcEntry;
+  WNDPROC layered = type == ControlType::Button ? LayeredButtonProcEntry : LayeredEditProcEntry;
   prop::kChildWndProc.Set(control, ReplaceWindowProc(control, layered));
 }
 

@@ -1,7 +1,5 @@
 #include "platform/runtime/runtime_error.h"
 
-#include <utility>
-
 #include "platform/message_box.h"
 #include "platform/runtime/events.h"
 #include "platform/runtime/ui_thread.h"
@@ -31,10 +29,5 @@ void RaiseRuntimeError(int code, const std::wstring& message) {
 }
 
 void RaiseMissingUnit() { RaiseRuntimeError(0, L"指定窗口或窗口组件不存在或尚未载入"); }
-
-void CheckPosition(int position, std::size_t count) {
-  if (position < 1) RaiseRuntimeError(4, L"数组成员引用下标必须大于等于1");
-  if (std::cmp_greater(position, count)) RaiseRuntimeError(1, L"数组成员引用下标超出定义范围");
-}
 
 }  // namespace platform

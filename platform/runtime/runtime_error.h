@@ -1,7 +1,6 @@
 // Fatal runtime errors.
 #pragma once
 
-#include <iterator>
 #include <string>
 
 namespace platform {
@@ -11,15 +10,5 @@ namespace platform {
 [[noreturn]] void RaiseRuntimeError(int code, const std::wstring& message);
 
 [[noreturn]] void RaiseMissingUnit();
-
-// Raises the error for a position outside 1 to count.
-void CheckPosition(int position, std::size_t count);
-
-// The element at a one-based position.
-template <typename Array>
-const auto& ElementAt(const Array& array, int position) {
-  CheckPosition(position, std::size(array));
-  return array[position - 1];
-}
 
 }  // namespace platform

@@ -93,7 +93,7 @@ TEST_CASE_FIXTURE(App,
 
 TEST_CASE_FIXTURE(App, "the exit routine spares what a running worker reads") {
   WriteSkinFolder();
-  fates[11] = Fate::Hangs;
+  fates[5] = Fate::Hangs;
   StartProgram();
   BeginRepair();
   FreeGlobals();
@@ -101,7 +101,8 @@ TEST_CASE_FIXTURE(App, "the exit routine spares what a running worker reads") {
   CHECK((startButton && skin::frameDimensionTimeGuid && skinFileData.size() == 24));
   CHECK((!system32Dir.empty() && !sysWow64Dir.empty()));
 
-  fates[11] = Fate::Succeeds;
+  REQUIRE(AnswerOtherThreadsUntil([] { return commands.size() == 11; }));
+  LetHungCommandsSucceed();
   RunRepairToItsEnd();
   FreeGlobals();
   CHECK((!startButton && !skin::frameDimensionTimeGuid && skinFileData.empty()));

@@ -74,14 +74,14 @@ test_a_repair_without_reg_exe_says_so_and_shows_no_check_mark() {
   sleep 1
   ! shows_hint_icon || die "the hint window has come above the message"
   click 400 285
-  xdotool key Return
+  xdotool sleep 0.5 key Return
   wait_for "the start background" disc_is start_background
   press_escape_to_end
 }
 
 test_the_keyboard_starts_a_repair_and_esc_ends_it_at_once() {
   launch_to_start_look
-  xdotool key --delay 200 Tab Tab Tab space
+  xdotool sleep 0.5 key --delay 200 Tab Tab Tab space
   wait_for "the repairing image" button_is "$REPAIRING"
   PATIENCE=5 press_escape_to_end
 }

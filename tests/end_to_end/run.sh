@@ -49,7 +49,7 @@ start_repair() {
 }
 
 press_escape_to_end() {
-  xdotool key Escape
+  xdotool sleep 0.5 key Escape
   expect_exit 0
 }
 

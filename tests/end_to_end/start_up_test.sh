@@ -30,7 +30,7 @@ test_windows_2000_is_refused_in_front_of_the_drawn_windows() {
   window_says '[友情提示]' || die "the caption is wrong"
   shows 37 29 748 16 "$IMAGES/x_normal.png" || die "the main window isn't drawn"
   shows_small_title || die "the hint window isn't drawn"
-  xdotool key Return
+  xdotool sleep 0.5 key Return
   expect_exit 0
 }
 
@@ -46,7 +46,7 @@ test_a_missing_gdiplus_is_named_before_any_window() {
   OVERRIDES=gdiplus=d launch
   wait_for "the message" window_says '无法找到指定DLL库文件“GdiPlus.dll”中的输出命令“GdiplusStartup”'
   ! window_says RuntimeWindow || die "a window was made"
-  xdotool key Return
+  xdotool sleep 0.5 key Return
   expect_exit 255
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/external_function.h"
+#include "platform/runtime/arrays.h"
 #include "platform/threads.h"
 #include "tests/platform/sample_program.h"
 #include "tests/support/message_boxes.h"
