@@ -23,7 +23,7 @@ struct SkinProperty {
   const char* name;
 
   [[nodiscard]] Value Get(HWND window) const {
-    return std::bit_cast<Value>(GetPropA(window, name));
+    return std::bit_cast<Value>(reinterpret_cast<LONG>(GetPropA(window, name)));
   }
   void Set(HWND window, Value value) const { SetPropA(window, name, std::bit_cast<HANDLE>(value)); }
   void Remove(HWND window) const { RemovePropA(window, name); }
