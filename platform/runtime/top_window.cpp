@@ -23,7 +23,6 @@ COLORREF TopWindow::BackColor() const { return backColor_.value_or(GetSysColor(C
 
 bool TopWindow::Load(HWND owner) {
   if (Handle()) {
-    if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
     BringWindowToTop(Handle());
     SetActiveWindow(Handle());
     return true;

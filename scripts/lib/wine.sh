@@ -33,18 +33,12 @@ need_emulator() {
   done
 }
 
-# use_code_page 936|1252: Wine takes its code page from the locale.
-use_code_page() {
-  if (($1 == 936)); then
-    WINE_LOCALE=zh_CN.UTF-8
-  else
-    WINE_LOCALE=C.UTF-8
-  fi
-}
-
-# use_prefix win32|win64: the Windows that in_wine runs in from now on.
+# use_prefix win32|win64: the Windows that in_wine runs in from now on. The 32-bit one is Chinese
+# (code page 936) and the 64-bit one Western (1252); Wine takes that from the locale.
 use_prefix() {
   export WINEARCH=$1 WINEPREFIX=$BUILD/wine/$1
+  WINE_LOCALE=zh_CN.UTF-8
+  [[ $1 == win32 ]] || WINE_LOCALE=C.UTF-8
 }
 
 # in_wine PROGRAM [ARGUMENT]...: OVERRIDES adds to WINEDLLOVERRIDES.
@@ -119,4 +113,3 @@ display_pid=''
 trap stop_what_was_started EXIT
 
 use_prefix win32
-use_code_page 936

@@ -27,6 +27,9 @@ EXE=$FOLDER/camera-repair.exe
 
 windows() { in_wine "$BUILD/tests/window_probe.exe"; }
 
+minimise() { in_wine "$BUILD/tests/window_probe.exe" 6; }
+restore() { in_wine "$BUILD/tests/window_probe.exe" 9; }
+
 window_says() { [[ $(windows) == *"$1"* ]]; }
 
 # expect_text ACTUAL, with the expected text on standard input.

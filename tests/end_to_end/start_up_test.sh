@@ -24,7 +24,6 @@ launch_as() {
 }
 
 test_windows_2000_is_refused_in_front_of_the_drawn_windows() {
-  use_code_page 1252
   launch_as win2k
   wait_for "the message" window_says '[非常抱歉，您所使用的 Windows 版本过低，本程序暂不支持。]'
   window_says '[友情提示]' || die "the caption is wrong"

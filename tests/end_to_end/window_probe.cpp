@@ -1,9 +1,11 @@
 // Prints the visible top-level windows on the desktop and their children, for the tests of the real
-// exe. The first line is the code page.
+// exe. The first line is the code page. Given a ShowWindow command's number, it applies that to the
+// main window instead: Wine ignores a window manager's minimising of a window without the box.
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/windows.h"
 
@@ -31,7 +33,12 @@ BOOL CALLBACK PrintWithChildren(HWND parent, LPARAM /*unused*/) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    HWND window = FindWindowW(L"RuntimeWindow", nullptr);
+    ShowWindow(GetAncestor(window, GA_ROOTOWNER), std::atoi(argv[1]));
+    return 0;
+  }
   _setmode(_fileno(stdout), _O_BINARY);
   std::printf("code page %u\n", GetACP());
   EnumWindows(PrintWithChildren, 0);

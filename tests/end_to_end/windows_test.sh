@@ -6,8 +6,8 @@ big_title_is_legible() {
   (($(grab 240 56 473 222 png:- | convert png:- -crop 40x56 -format '%#\n' info: | sort -u | wc -l) == 6))
 }
 
-check_windows_in_code_page() {
-  use_code_page "$1"
+# check_windows CODE_PAGE
+check_windows() {
   launch_to_start_look
   expect_text "$(windows)" <<EOT
 code page $1
@@ -36,7 +36,7 @@ EOT
 }
 
 test_windows_under_code_page_936_and_the_x_button() {
-  check_windows_in_code_page 936
+  check_windows 936
   point_at "${X_BUTTON[@]}"
   wait_for "the X button's hover image" shows 37 29 748 16 "$IMAGES/x_over_down.png"
   point_at "${SURFACE[@]}"
@@ -46,7 +46,8 @@ test_windows_under_code_page_936_and_the_x_button() {
 }
 
 test_windows_under_code_page_1252_and_esc() {
-  check_windows_in_code_page 1252
+  use_prefix win64
+  check_windows 1252
   press_escape_to_end
 }
 
@@ -65,15 +66,13 @@ test_the_hint_window_follows_a_drag() {
 is_minimised() { pixel_is "${SURFACE[@]}" 000000; }
 
 test_a_repair_that_ends_while_minimised_shows_after_the_restore() {
-  use_code_page 1252
+  use_prefix win64
   launch_to_start_look
-  local window
-  window=$(xdotool getactivewindow)
   start_repair
-  xdotool windowminimize "$window"
+  minimise
   wait_for "the window to go" is_minimised
-  PATIENCE=60 wait_for "the repair to end" window_says '458,393 214x56 Button [按钮_关闭]'
-  xdotool windowactivate "$window"
+  PATIENCE=60 wait_for "the repair to end" window_says '214x56 Button [按钮_关闭]'
+  restore
   wait_for "the check mark" disc_is finish_background
   wait_for "the hint window on top" shows_hint_icon
   window_says '800x580 RuntimeWindow [摄像头被占用]' || die "the title or the size is lost"
@@ -82,7 +81,7 @@ test_a_repair_that_ends_while_minimised_shows_after_the_restore() {
 }
 
 test_the_file_skin_shows_without_the_hint_window() {
-  use_code_page 1252
+  use_prefix win64
   convert -size 800x580 'xc:#204060' "$FOLDER/plain.png"
   fill_skin_folder "$FOLDER/plain.png"
   launch

@@ -21,11 +21,18 @@ void AskDestroyedUnit() {
   GetUnitWindowHandle(Unit::First);
 }
 
-// With a tick falling due while the box is open.
+// With a tick while the box is open.
 void FailOnWorker() {
-  SetUnitProperty(Unit::Clock, Property::Period, 1);
+  SetWindowsHookExW(
+      WH_CALLWNDPROC,
+      [](int /*code*/, WPARAM, LPARAM lParam) WINAPI -> LRESULT {
+        if (reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_INITDIALOG) {
+          SendMessageW(GetUnitWindowHandle(Unit::Clock), WM_TIMER, 0, 0);
+        }
+        return 0;
+      },
+      nullptr, GetCurrentThreadId());
   StartThread([] { ElementAt(std::array{1, 2}, 3); });
-  Sleep(1000);
   RunMainMessageLoop();
   EndProgram(0);
 }

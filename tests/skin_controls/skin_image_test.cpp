@@ -5,9 +5,13 @@ using namespace test;
 namespace {
 
 int HeapBlocks() {
+  std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+  GetProcessHeaps(heaps.size(), heaps.data());
   int count = 0;
-  for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(GetProcessHeap(), &entry);) {
-    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++count;
+  for (HANDLE heap : heaps) {
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++count;
+    }
   }
   return count;
 }
