@@ -1,6 +1,7 @@
 #include "platform/runtime/trans_label.h"
 
 #include "platform/handles.h"
+#include "platform/window_text.h"
 
 namespace platform {
 
@@ -39,8 +40,7 @@ LRESULT TransLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TransLabel::Paint() const {
-  std::wstring caption(GetWindowTextLengthW(Handle()) + 1, L'\0');
-  GetWindowTextW(Handle(), caption.data(), static_cast<int>(caption.size()));
+  const std::wstring caption = WindowText(Handle());
   RECT area{};
   GetClientRect(Handle(), &area);
 

@@ -67,12 +67,14 @@ test_a_repair_on_64_bit_windows() {
 }
 
 test_a_repair_without_reg_exe_says_so_and_shows_no_check_mark() {
+  use_prefix win64
   OVERRIDES=reg.exe=d launch_to_start_look
   start_repair
   PATIENCE=100 wait_for "the message" window_says '[修复未能完成，请确认以管理员身份运行本程序后重试。]'
   click 400 212
   sleep 1
   ! shows_hint_icon || die "the hint window has come above the message"
+  is_legible 120 24 340 270 || die "the message is drawn as empty boxes"
   click 400 285
   xdotool sleep 0.5 key Return
   wait_for "the start background" disc_is start_background

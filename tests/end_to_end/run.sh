@@ -38,6 +38,11 @@ expect_text() { diff -u - <(printf '%s\n' "$1") || die "the texts above differ";
 # area_has WIDTH HEIGHT X Y RRGGBB
 area_has() { [[ $(grab "${@:1:4}" png:- | convert png:- -format %c histogram:info:) == *"#$5"* ]]; }
 
+# is_legible WIDTH HEIGHT X Y: empty boxes in place of Chinese repeat a few columns of pixels.
+is_legible() {
+  (($(grab "$@" png:- | convert png:- -crop "1x$2" -format '%#\n' info: | sort -u | wc -l) > 40))
+}
+
 shows_small_title() { area_has 200 24 36 94 FFFFFF; }
 
 launch_to_start_look() {

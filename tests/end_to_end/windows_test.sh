@@ -1,11 +1,6 @@
 # shellcheck shell=bash
 # The two windows: layout, texts, dragging, minimising and closing.
 
-# Empty boxes in place of Chinese would all look the same.
-big_title_is_legible() {
-  (($(grab 240 56 473 222 png:- | convert png:- -crop 40x56 -format '%#\n' info: | sort -u | wc -l) == 6))
-}
-
 # check_windows CODE_PAGE
 check_windows() {
   launch_to_start_look
@@ -32,7 +27,7 @@ EOT
   shows_small_title || die "the small title isn't on the screen"
   area_has 284 56 473 222 7C868D || die "the big title isn't on the screen"
   area_has 407 30 337 290 FF8000 || die "the explanation isn't on the screen"
-  big_title_is_legible || die "the big title is drawn as boxes"
+  is_legible 240 50 473 222 || die "the big title is drawn as boxes"
 }
 
 test_windows_under_code_page_936_and_the_x_button() {
