@@ -17,6 +17,10 @@ Ending EndingOf(const std::function<void()>& code) {
     ExitProcess(kReturned);
   }
 
+  // Wine starts explorer.exe for the first process that needs the desktop. Started by the child, it
+  // would inherit the pipe and hold it open after the child has ended.
+  GetDesktopWindow();
+
   platform::UniqueHandle readEnd;
   platform::UniqueHandle writeEnd;
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
