@@ -22,8 +22,10 @@ constexpr const wchar_t* kRegistryCommands[] = {
     LR"(Reg.exe add "HKLM\SYSTEM\CurrentControlSet\Services\ksthunk" /v ImagePath /t REG_EXPAND_SZ /d \SystemRoot\system32\drivers\ksthunk.sys /f)",
     LR"(Reg.exe add "HKLM\SYSTEM\CurrentControlSet\Services\ksthunk" /v Start /t REG_DWORD /d 3 /f)",
     LR"(Reg.exe add "HKLM\SYSTEM\CurrentControlSet\Services\ksthunk" /v Type /t REG_DWORD /d 1 /f)",
-    LR"(Reg.exe add "HKLM\SYSTEM\CurrentControlSet\Control\Class\{6bdd1fc6-810f-11d0-bec7-08002be2092f}" /v UpperFilters /t REG_MULTI_SZ /d ksthunk /f)",
 };
+
+constexpr const wchar_t* kUpperFiltersCommand =
+    LR"(Reg.exe add "HKLM\SYSTEM\CurrentControlSet\Control\Class\{6bdd1fc6-810f-11d0-bec7-08002be2092f}" /v UpperFilters /t REG_MULTI_SZ /d ksthunk /f)";
 
 void RegisterLibraries(CommandRun& run, const std::wstring& folder) {
   const std::wstring upToLibrary = folder + L"regsvr32.exe /s " + folder;
@@ -55,6 +57,10 @@ CommandRun RepairOn32Bit() {
   RegisterLibraries(run, system32Dir);
   StartService(run);
   WriteRegistry(run, system32Dir);
+  // Windows can't start a device whose filter driver is missing, and 32-bit Windows needs no thunk.
+  if (FileExists(system32Dir + L"drivers\\ksthunk.sys")) {
+    run.Start(system32Dir + kUpperFiltersCommand, MustBeZero);
+  }
   return run;
 }
 
@@ -64,6 +70,7 @@ CommandRun RepairOn64Bit() {
   RegisterLibraries(run, sysWow64Dir);
   StartService(run);
   WriteRegistry(run, sysWow64Dir);
+  run.Start(sysWow64Dir + kUpperFiltersCommand, MustBeZero);
   return run;
 }
 

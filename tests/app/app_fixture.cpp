@@ -49,6 +49,10 @@ FARPROC WINAPI FindSystemFunction(HMODULE module, const char* name) {
 
 BOOL WINAPI AnswerWow64(HANDLE, BOOL* answer) { return *answer = TRUE; }
 
+std::wstring ThunkDriverPath() {
+  return GetSpecialFolder(SpecialFolder::Windows) + L"System32\\drivers\\ksthunk.sys";
+}
+
 std::vector<std::wstring> SkinFileNames() {
   std::vector<std::wstring> names{L"background1",   L"button_start1", L"button_start2",
                                   L"button_start3", L"button_x1",     L"button_x2",
@@ -81,10 +85,14 @@ App::App() {
   seams.getProcAddress = FindSystemFunction;
   AnswerMessageBoxes();
   EmptySkinFolder();
+  const UniqueHandle driver{
+      CreateFileW(ThunkDriverPath().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr)};
   SetCursorPos(0, 0);
 }
 
 App::~App() { LetHungCommandsSucceed(); }
+
+void App::RemoveThunkDriver() { DeleteFileW(ThunkDriverPath().c_str()); }
 
 void App::ReportWow64() {
   systemFunctions["IsWow64Process"] = reinterpret_cast<void*>(AnswerWow64);

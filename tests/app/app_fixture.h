@@ -47,6 +47,8 @@ struct App {
   App(const App&) = delete;
   ~App();
 
+  // Every test starts with an empty file for the driver.
+  static void RemoveThunkDriver();
   static void ReportWow64();
   static void LetHungCommandsSucceed();
 

@@ -64,6 +64,12 @@ TEST_CASE_FIXTURE(App,
        "11 commands\ncheck mark\n"},
       {[] { fates[5] = Fate::ExitsWithError; }, "11 commands\n" + failed},
       {[] { fates[1] = Fate::CannotStart; }, "11 commands\n" + failed},
+      {[] { fates[11] = Fate::ExitsWithError; }, "11 commands\n" + failed},
+      {[] {
+         RemoveThunkDriver();
+         fates[10] = Fate::ExitsWithError;
+       },
+       "10 commands\n" + failed},
       {[] { seams.getWindowsDirectory = RefuseToTell; }, "0 commands\n" + failed},
       {[] {
          ReportWow64();

@@ -6,6 +6,8 @@ CLASS='HKLM\SYSTEM\CurrentControlSet\Control\Class\{6bdd1fc6-810f-11d0-bec7-0800
 S32="C:\\windows\\System32\\"
 W64="C:\\windows\\SysWOW64\\"
 
+thunk_driver() { echo "$WINEPREFIX/drive_c/windows/system32/drivers/ksthunk.sys"; }
+
 registry_values() {
   { in_wine reg query "$SERVICE" && in_wine reg query "$CLASS" /v UpperFilters; } |
     tr -d '\r' | sed -n 's/^ \+//p' | tr -s ' '
@@ -17,9 +19,10 @@ commands_in_log() {
     sed 's/\\\(.\)/\1/g' | grep -iE 'regsvr32|\bsc\b|reg\.exe'
 }
 
-# expected_commands FOLDER...: the libraries from each folder, and Reg.exe from the last.
+# expected_commands FILTER FOLDER...: the libraries from each folder, and Reg.exe from the last.
 expected_commands() {
-  local folder
+  local filter=$1 folder
+  shift
   for folder; do
     printf '%s\n' "${folder}regsvr32.exe /s $folder"{wiaservc,quartz}.dll
   done
@@ -32,10 +35,13 @@ ${folder}Reg.exe add "$SERVICE" /v Group /t REG_SZ /d "PNP Filter" /f
 ${folder}Reg.exe add "$SERVICE" /v ImagePath /t REG_EXPAND_SZ /d \\SystemRoot\\system32\\drivers\\ksthunk.sys /f
 ${folder}Reg.exe add "$SERVICE" /v Start /t REG_DWORD /d 3 /f
 ${folder}Reg.exe add "$SERVICE" /v Type /t REG_DWORD /d 1 /f
+EOT
+  [[ $filter != ksthunk ]] || cat <<EOT
 ${folder}Reg.exe add "$CLASS" /v UpperFilters /t REG_MULTI_SZ /d ksthunk /f
 EOT
 }
 
+# check_whole_repair FILTER FOLDER...: UpperFilters is "other" before, and must be FILTER after.
 check_whole_repair() {
   in_wine reg delete "$SERVICE" /f &>/dev/null || true
   in_wine reg add "$CLASS" /v UpperFilters /t REG_MULTI_SZ /d other /f >/dev/null
@@ -46,24 +52,31 @@ check_whole_repair() {
   expect_exit 0
 
   expected_commands "$@" | expect_text "$(commands_in_log)"
-  expect_text "$(registry_values)" <<'EOT'
+  expect_text "$(registry_values)" <<EOT
 DisplayName REG_SZ Kernel Streaming Thunks
 ErrorControl REG_DWORD 0x1
 Group REG_SZ PNP Filter
-ImagePath REG_EXPAND_SZ \SystemRoot\system32\drivers\ksthunk.sys
+ImagePath REG_EXPAND_SZ \\SystemRoot\\system32\\drivers\\ksthunk.sys
 Start REG_DWORD 0x3
 Type REG_DWORD 0x1
-UpperFilters REG_MULTI_SZ ksthunk
+UpperFilters REG_MULTI_SZ $1
 EOT
 }
 
-test_a_repair_on_32_bit_windows() {
-  check_whole_repair "$S32"
+test_a_repair_on_32_bit_windows_with_the_thunk_driver() {
+  touch "$(thunk_driver)"
+  check_whole_repair ksthunk "$S32"
+}
+
+test_a_repair_on_32_bit_windows_without_the_thunk_driver_keeps_the_old_filter() {
+  rm -f "$(thunk_driver)"
+  check_whole_repair other "$S32"
 }
 
 test_a_repair_on_64_bit_windows() {
   use_prefix win64
-  check_whole_repair "$S32" "$W64"
+  rm -f "$(thunk_driver)"
+  check_whole_repair ksthunk "$S32" "$W64"
 }
 
 test_a_repair_without_reg_exe_says_so_and_shows_no_check_mark() {
