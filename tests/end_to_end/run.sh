@@ -9,7 +9,14 @@ source "$ROOT/scripts/lib/drive.sh"
 TEST=$2
 FOLDER="$BUILD/tests/下载 的 程序"
 
+# When Wine's services have crashed, the next Wine program starts them again and they keep its
+# standard error. If that were CTest's pipe, CTest would wait for them until its timeout.
+ERRORS=$BUILD/tests/$TEST.log
+exec 2>"$ERRORS"
+
 clean_up() {
+  exec 2>&1
+  cat "$ERRORS"
   if [[ -n ${program_pid:-} ]] && ! has_ended; then
     screenshot "$BUILD/tests/$TEST.png"
     say "The screen at the end: $BUILD/tests/$TEST.png"
